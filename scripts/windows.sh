@@ -46,6 +46,8 @@ build-windows/wine-run.sh --start
 cmake --build --preset windows
 
 step "every test under Wine, also under a locale with a decimal comma"
+# Those under the decimal comma run in their locale's own prefix.
+LC_ALL=de_DE.UTF-8 build-windows/wine-run.sh --start
 QT_QPA_PLATFORM=offscreen ctest --preset windows
 build-windows/wine-run.sh --stop
 

@@ -1,6 +1,7 @@
 // Widget tests run on the real widgets; without a display they use Qt's
 // offscreen platform, where focus, keys and mouse events still work.
 #include <clocale>
+#include <cstdio>
 
 #include <QApplication>
 #include <QLocale>
@@ -20,8 +21,9 @@ int main(int argc, char* argv[]) {
     comma = comma && *std::localeconv()->decimal_point == ',';
 #endif
     if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE")) && !comma) {
-        qCritical("a run under %s, in a locale whose mark is not a comma",
-                  qgetenv("LC_ALL").constData());
+        // On stderr itself: Qt's own messages reach no console under Wine.
+        std::fprintf(stderr, "a run under %s, in a locale whose mark is not a comma\n",
+                     qgetenv("LC_ALL").constData());
         return 1;
     }
     testing::InitGoogleTest(&argc, argv);
