@@ -54,12 +54,15 @@ echo "after --start: $(wc -l <<< "$started") processes of the prefix, its server
 # The desktop closes a second after the last program using it ends; the next
 # one starts its explorer.exe again.
 wait_for_explorer 15 gone || fail "the desktop did not close with no program using it"
-("$runner" "$window_tests" --gtest_filter='LayoutTest.TwipsBecomeLogicalPixelsAtFifteenToOne' 2>&1 ||
+# The first program runs some seconds (50 random sequences), so that the
+# second has started and is using the desktop before it ends, however busy the
+# machine; the second's 1,000 sequences keep the desktop in use for a minute
+# and more.
+(QUORVEL_RANDOM_SEQUENCES=50 "$runner" "$window_tests" --gtest_filter='RandomActions.*' 2>&1 ||
   echo "the program failed: $?") | { cat > "$scratch/program.out"; touch "$scratch/closed"; } &
 wait_for_explorer 60 || fail "the program started no desktop: $(cat "$scratch/program.out")"
-# The random sequences keep the desktop in use for half a minute.
-"$runner" "$window_tests" --gtest_filter='RandomActions.*' > /dev/null 2>&1 &
-for _ in $(seq 300); do
+QUORVEL_RANDOM_SEQUENCES=1000 "$runner" "$window_tests" --gtest_filter='RandomActions.*' > /dev/null 2>&1 &
+for _ in $(seq 1200); do
   grep -q 'PASSED' "$scratch/program.out" 2>/dev/null && break
   sleep 0.1
 done
